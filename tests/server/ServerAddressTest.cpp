@@ -20,18 +20,21 @@ TEST(ServerAddressTest, UrlsAreTakenApart)
     };
     const Case cases[] = {
         {"postgresql://teclora_learner:s3cret@aula.colegio.es/teclora", "aula.colegio.es", -1, "teclora_learner",
-            "s3cret", "teclora", "connect_timeout='5'"},
+            "s3cret", "teclora", "connect_timeout='5';tcp_user_timeout='10000'"},
         {"postgres://ana@10.0.0.5:6543/clase?sslmode=require&connect_timeout=2", "10.0.0.5", 6543, "ana", "", "clase",
-            "sslmode='require';connect_timeout='2'"},
+            "sslmode='require';connect_timeout='2';tcp_user_timeout='10000'"},
         // Percent-encoded parts, a password with the URL's own signs.
         {"postgresql://prof%C3%A9:a%40b%3Ac%2Fd@servidor/aula%201", "servidor", -1, "profé", "a@b:c/d", "aula 1",
-            "connect_timeout='5'"},
-        {"postgresql://[2001:db8::1]:5433/teclora", "2001:db8::1", 5433, "", "", "teclora", "connect_timeout='5'"},
+            "connect_timeout='5';tcp_user_timeout='10000'"},
+        {"postgresql://[2001:db8::1]:5433/teclora", "2001:db8::1", 5433, "", "", "teclora",
+            "connect_timeout='5';tcp_user_timeout='10000'"},
         // A socket's folder, and parameters that name what the URL's parts say.
         {"postgresql:///teclora?host=%2Fvar%2Frun%2Fpostgresql&port=5434&user=x&application_name=Teclora%20aula",
-            "/var/run/postgresql", 5434, "x", "", "teclora", "application_name='Teclora aula';connect_timeout='5'"},
-        {"POSTGRESQL://h", "h", -1, "", "", "", "connect_timeout='5'"},
-        {"postgresql://h/d?options=it's", "h", -1, "", "", "d", "options='it\\'s';connect_timeout='5'"},
+            "/var/run/postgresql", 5434, "x", "", "teclora",
+            "application_name='Teclora aula';connect_timeout='5';tcp_user_timeout='10000'"},
+        {"POSTGRESQL://h", "h", -1, "", "", "", "connect_timeout='5';tcp_user_timeout='10000'"},
+        {"postgresql://h/d?options=it's", "h", -1, "", "", "d",
+            "options='it\\'s';connect_timeout='5';tcp_user_timeout='10000'"},
     };
     for (const Case &c : cases) {
         const ServerAddress address = ServerAddress::parse(QString::fromUtf8(c.url));
